@@ -8,8 +8,12 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTcpServer>
+#include <QScopeGuard>
 #include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "runtime/db/postgres_connection.h"
 
@@ -36,9 +40,17 @@ TEST_F(Faults, AWrongPasswordIsNamedWithoutShowingIt)
 
 TEST_F(Faults, AHostThatDoesNotAnswerFailsWithinTheConnectTimeout)
 {
-    QTcpServer silent;   // takes the connection and never answers
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const QString address = QStringLiteral("postgresql://clerk:clerk-password@127.0.0.1:%1/company?connect_timeout=2").arg(silent.serverPort());
+    // A port whose connections the system takes and nobody answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    const auto closed = qScopeGuard([silent] { ::close(silent); });
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(listen(silent, 8), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&at), &length), 0);
+    const QString address = QStringLiteral("postgresql://clerk:clerk-password@127.0.0.1:%1/company?connect_timeout=2").arg(ntohs(at.sin_port));
     QElapsedTimer timer;
     timer.start();
     const Outcome run = RunRar1(address, QStringList{"transfer", "17", "--out", path("x.dat")} + february);
@@ -120,7 +132,7 @@ TEST_F(Faults, TheServerStoppedInTheMiddleOfATransferKeepsTheEarlierFile)
 
     expectOneLine(stopped);
     EXPECT_TRUE(ReadFileBytes(media) == earlier) << "the earlier file is intact";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"SALARY.DAT"} + QStringList{"company.db"}) << "no part file";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"SALARY.DAT", "company.db"})) << "no part file";
 }
 
 } // namespace
